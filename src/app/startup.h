@@ -1,0 +1,15 @@
+#pragma once
+// The start-up routine: what runs once the class library has started and
+// before its event loop begins.
+
+// File type, application object with its menu bar, menu handlers, main
+// window, in this order.
+void Startup();
+
+void InitFileTypes();
+void NewAppInstance();
+void ApplicationAddMenuHandlers();
+void MakeDefaultView();
+
+// Lets go of what the start-up made (the end of the run; tests start afresh).
+void ReleaseApplication();

@@ -1,0 +1,260 @@
+#include "toolkit/cooperative_thread.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
+#include <QtDebug>
+
+#include <boost/context/fiber.hpp>
+#include <boost/context/protected_fixedsize_stack.hpp>
+
+#include <algorithm>
+#include <exception>
+#include <vector>
+
+namespace ctx = boost::context;
+
+namespace toolkit {
+
+namespace {
+// Thrown by yield() inside a killed fiber; caught at the fiber's base.
+struct FiberCancelled {};
+constexpr std::size_t kDefaultStack = 4u * 1024u * 1024u;
+}  // namespace
+
+struct Thread::Impl {
+  ctx::fiber fiber;   // the thread's own context while it is switched out
+  ctx::fiber caller;  // whoever resumed it, while it runs
+  bool started = false;
+  bool finished = false;
+  bool onStack = false;
+  bool cancelled = false;
+  bool suspended = false;
+  qint64 wakeAt = 0;  // msecs on the scheduler's clock; 0 when not sleeping
+};
+
+// Keeps the live threads and resumes them from the Qt event loop.
+class Scheduler {
+ public:
+  static Scheduler& get() {
+    static Scheduler s;
+    return s;
+  }
+
+  void add(Thread* t) {
+    if (std::find(live_.begin(), live_.end(), t) == live_.end()) live_.push_back(t);
+    wake();
+  }
+  void remove(Thread* t) { live_.erase(std::remove(live_.begin(), live_.end(), t), live_.end()); }
+
+  bool ready(const Thread* t) const {
+    const auto& d = *t->d;
+    if (!d.started || d.finished || d.onStack) return false;
+    if (d.cancelled) return true;  // it must run to unwind
+    if (d.suspended) return false;
+    return d.wakeAt == 0 || d.wakeAt <= now();
+  }
+
+  // Gives every ready fiber one slice.
+  void tick() {
+    const std::vector<Thread*> snapshot = live_;
+    for (Thread* t : snapshot) {
+      if (std::find(live_.begin(), live_.end(), t) == live_.end()) continue;
+      if (ready(t)) resume(t);
+    }
+    wake();
+  }
+
+  void resume(Thread* t) {
+    auto& d = *t->d;
+    d.wakeAt = 0;
+    d.onStack = true;
+    stack_.push_back(t);
+    d.fiber = std::move(d.fiber).resume();
+    stack_.pop_back();
+    d.onStack = false;
+    if (d.finished) remove(t);
+  }
+
+  // Switches the running fiber back to whoever resumed it.
+  void switchOut(Thread* t) {
+    auto& d = *t->d;
+    d.caller = std::move(d.caller).resume();
+    if (d.cancelled) throw FiberCancelled{};
+  }
+
+  Thread* current() const { return stack_.empty() ? nullptr : stack_.back(); }
+
+  bool anyAlive() const { return !live_.empty(); }
+  bool anyResumable() const {
+    return std::any_of(live_.begin(), live_.end(), [](const Thread* t) { return !t->d->onStack; });
+  }
+  void killAll() {
+    for (Thread* t : live_) t->d->cancelled = true;
+  }
+
+  qint64 now() const { return clock_.elapsed() + 1; }
+
+  // Makes sure the event loop comes back to us while fibers are waiting.
+  void wake() {
+    if (!QCoreApplication::instance()) return;
+    if (!timer_) {
+      timer_ = new QTimer();
+      timer_->setSingleShot(true);
+      QObject::connect(timer_, &QTimer::timeout, [this] { tick(); });
+    }
+    qint64 soonest = -1;
+    for (Thread* t : live_) {
+      const auto& d = *t->d;
+      if (!d.started || d.finished || d.onStack) continue;
+      if (d.suspended && !d.cancelled) continue;
+      const qint64 delay = (d.cancelled || d.wakeAt == 0) ? 0 : std::max<qint64>(0, d.wakeAt - now());
+      soonest = soonest < 0 ? delay : std::min(soonest, delay);
+    }
+    if (soonest < 0) {
+      timer_->stop();
+    } else if (!timer_->isActive() || timer_->remainingTime() > soonest) {
+      timer_->start(static_cast<int>(soonest));
+    }
+  }
+
+ private:
+  Scheduler() { clock_.start(); }
+  std::vector<Thread*> live_;
+  std::vector<Thread*> stack_;
+  QTimer* timer_ = nullptr;
+  QElapsedTimer clock_;
+};
+
+Thread::Thread(QObject* parent) : QObject(parent), d(std::make_unique<Impl>()) {}
+
+Thread::~Thread() {
+  auto& s = Scheduler::get();
+  if (d->started && !d->finished) {
+    if (d->onStack) {
+      // A thread cannot end its own life while it runs; leave it be.
+      qCritical("toolkit::Thread destroyed while it runs");
+    } else {
+      d->cancelled = true;
+      s.resume(this);
+    }
+  }
+  s.remove(this);
+}
+
+void Thread::RunEvent() {
+  if (onRun) onRun();
+}
+
+void Thread::Run() {
+  if (isAlive()) return;
+  d->started = true;
+  d->finished = false;
+  d->cancelled = false;
+  d->suspended = false;
+  d->wakeAt = 0;
+  const std::size_t size = StackSize > 0 ? static_cast<std::size_t>(StackSize) : kDefaultStack;
+  d->fiber = ctx::fiber(std::allocator_arg, ctx::protected_fixedsize_stack(size),
+                        [this](ctx::fiber&& caller) {
+                          d->caller = std::move(caller);
+                          try {
+                            if (!d->cancelled) RunEvent();
+                          } catch (const FiberCancelled&) {
+                          } catch (const ctx::detail::forced_unwind&) {
+                            throw;
+                          } catch (const std::exception& e) {
+                            qCritical("Unhandled exception in a thread: %s", e.what());
+                          } catch (...) {
+                            qCritical("Unhandled exception in a thread");
+                          }
+                          d->finished = true;
+                          return std::move(d->caller);
+                        });
+  Scheduler::get().add(this);
+}
+
+void Thread::Kill() {
+  if (!d->started || d->finished) return;
+  d->cancelled = true;
+  auto& s = Scheduler::get();
+  if (d->onStack) {
+    if (s.current() == this) throw FiberCancelled{};
+    return;  // it unwinds at its next yield
+  }
+  s.resume(this);  // unwinds now
+}
+
+void Thread::Suspend() {
+  d->suspended = true;
+  if (Scheduler::get().current() == this) Scheduler::get().switchOut(this);
+}
+
+void Thread::Resume() {
+  d->suspended = false;
+  Scheduler::get().wake();
+}
+
+void Thread::Sleep(int ms) {
+  auto& s = Scheduler::get();
+  if (s.current() != this) return;
+  d->wakeAt = s.now() + std::max(0, ms);
+  s.wake();
+  s.switchOut(this);
+}
+
+Thread::StateValue Thread::State() const {
+  if (!d->started || d->finished) return NotRunning;
+  if (d->suspended) return Suspended;
+  if (d->wakeAt != 0) return Sleeping;
+  return d->onStack ? Running : Waiting;
+}
+
+bool Thread::isAlive() const { return d->started && !d->finished; }
+bool Thread::isOnStack() const { return d->onStack; }
+
+void yield() {
+  auto& s = Scheduler::get();
+  if (Thread* t = s.current()) {
+    s.wake();
+    s.switchOut(t);
+  } else {
+    s.tick();
+  }
+}
+
+Thread* currentThread() { return Scheduler::get().current(); }
+
+bool runUntilFinished(Thread& thread, int timeoutMs) {
+  QDeadlineTimer deadline(timeoutMs);
+  QPointer<Thread> guard(&thread);
+  while (guard && guard->isAlive()) {
+    if (deadline.hasExpired()) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    Scheduler::get().tick();
+  }
+  return true;
+}
+
+bool runUntilIdle(int timeoutMs) {
+  QDeadlineTimer deadline(timeoutMs);
+  auto& s = Scheduler::get();
+  while (s.anyAlive()) {
+    if (deadline.hasExpired()) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    s.tick();
+  }
+  QCoreApplication::processEvents();
+  return true;
+}
+
+void cancelAllThreads() {
+  auto& s = Scheduler::get();
+  s.killAll();
+  // Threads on the call stack unwind when control comes back to them; the
+  // rest unwind now.
+  for (int round = 0; round < 1000 && s.anyResumable(); ++round) s.tick();
+}
+
+}  // namespace toolkit
