@@ -4,12 +4,12 @@
 // with the Open, Activate, Close and EnableMenuItems events, an optional
 // menu bar, a default button pressed by Return, and modal showing.
 #include <QPointer>
+#include <QPushButton>
 #include <QRect>
 #include <QWidget>
 
 #include <vector>
 
-class QPushButton;
 class QVBoxLayout;
 
 namespace toolkit {

@@ -26,9 +26,11 @@ W& windowInstance() {
   if (!slot) {
     W* w = new W();
     slot = w;
-    QObject::connect(w, &Window::closing, [w] {
+    auto release = [w] {
       if (windowSlot<W>() == w) windowSlot<W>() = nullptr;
-    });
+    };
+    QObject::connect(w, &Window::closing, release);
+    QObject::connect(w, &QObject::destroyed, release);
     w->runOpen();
   }
   return *slot;
