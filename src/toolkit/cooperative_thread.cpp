@@ -32,7 +32,7 @@ struct Thread::Impl {
   bool onStack = false;
   bool cancelled = false;
   bool suspended = false;
-  qint64 wakeAt = 0;  // msecs on the scheduler's clock; 0 when not sleeping
+  qint64 wakeAt = 0;  // nsecs on the scheduler's clock; 0 when not sleeping
 };
 
 // Keeps the live threads and resumes them from the Qt event loop.
@@ -95,7 +95,8 @@ class Scheduler {
     for (Thread* t : live_) t->d->cancelled = true;
   }
 
-  qint64 now() const { return clock_.elapsed() + 1; }
+  // Nanoseconds since the scheduler started.
+  qint64 now() const { return clock_.nsecsElapsed(); }
 
   // Makes sure the event loop comes back to us while fibers are waiting.
   void wake() {
@@ -110,7 +111,8 @@ class Scheduler {
       const auto& d = *t->d;
       if (!d.started || d.finished || d.onStack) continue;
       if (d.suspended && !d.cancelled) continue;
-      const qint64 delay = (d.cancelled || d.wakeAt == 0) ? 0 : std::max<qint64>(0, d.wakeAt - now());
+      const qint64 delay =
+          (d.cancelled || d.wakeAt == 0) ? 0 : std::max<qint64>(0, (d.wakeAt - now() + 999999) / 1000000);
       soonest = soonest < 0 ? delay : std::min(soonest, delay);
     }
     if (soonest < 0) {
@@ -199,7 +201,7 @@ void Thread::Resume() {
 void Thread::Sleep(int ms) {
   auto& s = Scheduler::get();
   if (s.current() != this) return;
-  d->wakeAt = s.now() + std::max(0, ms);
+  d->wakeAt = s.now() + qint64(std::max(0, ms)) * 1000000 + 1;
   s.wake();
   s.switchOut(this);
 }
