@@ -4,6 +4,8 @@
 
 namespace prg {
 
+// English texts for the language "en", Czech ones for "cs" (letter case
+// ignored); any other language sets no texts and no default categories.
 void jazyk();
 
 }  // namespace prg
