@@ -1,5 +1,6 @@
 #include "app/prg.h"
 
+#include "app/settings_file.h"
 #include "localization/jazyk.h"
 #include "toolkit/special_folder.h"
 #include "toolkit/window_instance.h"
@@ -29,6 +30,7 @@ void loadDefaults() {
   updateVersion.clear();
   vnoreni = 0;
   ZMENA = false;
+  setStartupSettingsRead(false);
 }
 
 void init() {

@@ -44,7 +44,8 @@ void Application::AddMenuHandler(const QString& itemName, std::function<bool()> 
 bool Application::runMenuHandler(const QString& itemName) {
   auto it = handlers_.constFind(itemName.toLower());
   if (it == handlers_.constEnd() || !*it) return false;
-  return (*it)();
+  (*it)();
+  return true;
 }
 
 void Application::Quit(int exitCode) {

@@ -24,12 +24,20 @@ class Application : public QObject {
   void registerAsApplication();
 
   MenuBar* menuBar() const { return menuBar_; }
+
+  // The running version: major, minor, patch and stage (0 development,
+  // 1 alpha, 2 beta, 3 final release).
+  int MajorVersion = 0;
+  int MinorVersion = 0;
+  int BugVersion = 0;
+  int StageCode = 3;
   void setMenuBar(MenuBar* bar);
 
   // Binds the item of that name (at any depth of the menu bar) to a handler;
   // choosing the item or pressing its shortcut runs the handler.
   void AddMenuHandler(const QString& itemName, std::function<bool()> handler);
-  // Runs the handler bound to the item name; false when none is bound.
+  bool hasMenuHandler(const QString& itemName) const { return handlers_.contains(itemName.toLower()); }
+  // Runs the handler bound to the item name; answers whether one was bound.
   bool runMenuHandler(const QString& itemName);
 
   // Starts a quit: CancelClose may stop it; otherwise Close runs, every

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
@@ -33,6 +34,7 @@ struct Thread::Impl {
   bool cancelled = false;
   bool suspended = false;
   qint64 wakeAt = 0;  // nsecs on the scheduler's clock; 0 when not sleeping
+  qint64 resumedAt = 0;  // nsecs on the scheduler's clock
 };
 
 // Keeps the live threads and resumes them from the Qt event loop.
@@ -70,6 +72,7 @@ class Scheduler {
   void resume(Thread* t) {
     auto& d = *t->d;
     d.wakeAt = 0;
+    d.resumedAt = now();
     d.onStack = true;
     stack_.push_back(t);
     d.fiber = std::move(d.fiber).resume();
@@ -86,6 +89,12 @@ class Scheduler {
   }
 
   Thread* current() const { return stack_.empty() ? nullptr : stack_.back(); }
+
+  // Whether the running fiber has used up its time slice.
+  bool sliceUsed(const Thread* t) const {
+    return sliceNs_ <= 0 || t->d->cancelled || now() - t->d->resumedAt >= sliceNs_;
+  }
+  qint64 sliceNs_ = 0;
 
   bool anyAlive() const { return !live_.empty(); }
   bool anyResumable() const {
@@ -219,11 +228,34 @@ bool Thread::isOnStack() const { return d->onStack; }
 void yield() {
   auto& s = Scheduler::get();
   if (Thread* t = s.current()) {
+    if (!s.sliceUsed(t)) return;
     s.wake();
     s.switchOut(t);
   } else {
     s.tick();
   }
+}
+
+void setTimeSlice(int ms) { Scheduler::get().sliceNs_ = qint64(std::max(0, ms)) * 1000000; }
+
+int timeSlice() { return static_cast<int>(Scheduler::get().sliceNs_ / 1000000); }
+
+bool waitUntil(const std::function<bool()>& done, int timeoutMs) {
+  QDeadlineTimer deadline(std::max(0, timeoutMs));
+  if (Thread* t = currentThread()) {
+    while (!done() && !deadline.hasExpired()) t->Sleep(2);
+    return done();
+  }
+  if (done()) return true;
+  QEventLoop loop;
+  QTimer poll;
+  poll.setInterval(5);
+  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+    if (done() || deadline.hasExpired()) loop.quit();
+  });
+  poll.start();
+  loop.exec();
+  return done();
 }
 
 Thread* currentThread() { return Scheduler::get().current(); }

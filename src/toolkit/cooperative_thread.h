@@ -52,8 +52,19 @@ class Thread : public QObject {
 };
 
 // Yields: inside a fiber, back to whoever resumed it; from GUI code, one slice
-// to every ready fiber (never nesting an event loop).
+// to every ready fiber (never nesting an event loop). With a time slice set,
+// a fiber's yield switches only once it has run for that long since it was
+// resumed, so that tight loops that yield after every step stay cheap.
 void yield();
+// The least time a fiber runs before its yield switches; 0 (the default)
+// switches at every yield.
+void setTimeSlice(int ms);
+int timeSlice();
+
+// Waits until done() answers true or the time runs out; answers done().
+// In a fiber it sleeps between checks, so other fibers and the event loop
+// run; on GUI code it processes events meanwhile.
+bool waitUntil(const std::function<bool()>& done, int timeoutMs);
 // The fiber that is running now, or nullptr on plain GUI code.
 Thread* currentThread();
 

@@ -5,6 +5,7 @@
 #include "app/vornex_zidevod.h"
 #include "app_support/app_fixture.h"
 #include "toolkit/cooperative_thread.h"
+#include "toolkit/file_dialogs.h"
 #include "windows/dialogs/prefs.h"
 #include "windows/main/aplikace.h"
 
@@ -26,9 +27,17 @@ TEST_F(StartupTest, MenuCommandsAreBoundBeforeTheMainWindowExists) {
   EXPECT_FALSE(aplikace::exists());
   for (const char* name : {"AboutM", "PrefsM", "HelpHelp", "FileOpen", "FileExport", "FileExportsettings",
                            "FileCloseWindow", "ListM", "PrintM", "UpdateM"}) {
-    EXPECT_TRUE(App()->runMenuHandler(QString::fromLatin1(name))) << name;
+    EXPECT_TRUE(App()->hasMenuHandler(QString::fromLatin1(name))) << name;
   }
-  EXPECT_FALSE(App()->runMenuHandler(QStringLiteral("UntitledSeparator")));
+  EXPECT_FALSE(App()->hasMenuHandler(QStringLiteral("UntitledSeparator")));
+  // Choosing an item (here by its shortcut's action) runs its handler.
+  int asked = 0;
+  toolkit::setSaveResponder([&](const toolkit::SaveAsDialog&) {
+    ++asked;
+    return toolkit::FolderItem();
+  });
+  FileExport()->trigger();
+  EXPECT_EQ(asked, 1);
   EXPECT_FALSE(aplikace::exists());
   MakeDefaultView();
   ASSERT_TRUE(aplikace::exists());

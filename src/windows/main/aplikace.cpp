@@ -2,6 +2,9 @@
 
 #include "app/menu.h"
 #include "app/prg.h"
+#include "app/scan.h"
+#include "app/settings_file.h"
+#include "app/update_check.h"
 #include "app/vornex_zidevod.h"
 #include "toolkit/cooperative_thread.h"
 #include "toolkit/window_instance.h"
@@ -91,6 +94,9 @@ aplikace::aplikace() {
   reset->setToolTip(QStringLiteral("Removes category from selected/all applications."));
   connect(reset, &QPushButton::clicked, this, &aplikace::reset_Action);
   for (int i : {7, 17, 27, 8, 18, 28, 9, 19, 29}) makeCat(i);
+  upd = new toolkit::HTTPSocket(this);
+  upd->setObjectName(QStringLiteral("upd"));
+  connect(upd, &toolkit::HTTPSocket::PageReceived, this, &aplikace::upd_PageReceived);
   for (int i = 30; i <= 39; ++i) makeCat(i);
   tisk = makePush(QStringLiteral("tisk"), QStringLiteral("Preview list"), QRect(20, 550, 125, 20),
                   LockLeft | LockBottom);
@@ -125,9 +131,15 @@ void aplikace::praceNaPozadi1_Run() { Pracuj(); }
 
 void aplikace::Pracuj() {
   out->setEnabled(false);
+  prg::ctiNastaveni(prg::souborNastaveni);
+  prg::setStartupSettingsRead(true);
+  if (prg::checkUPDATE) prg::updateTest();
+  prg::vypis();
   odstranDuplikaty();
   out->setEnabled(true);
 }
+
+void aplikace::upd_PageReceived(const QString&, int, const QString& content) { prg::updateVersion = content; }
 
 void aplikace::odstranDuplikaty() {
   int i = 0;

@@ -4,6 +4,7 @@
 // work, the progress bar in their place.
 #include "app/prace_na_pozadi.h"
 #include "toolkit/bevel_button.h"
+#include "toolkit/http_socket.h"
 #include "toolkit/listbox.h"
 #include "toolkit/window.h"
 
@@ -36,6 +37,8 @@ class aplikace : public toolkit::Window {
   QPushButton* generuj = nullptr;
   QPushButton* reset = nullptr;
   QPushButton* tisk = nullptr;
+  // The socket of the update check.
+  toolkit::HTTPSocket* upd = nullptr;
   praceNaPozadi* praceNaPozadi1 = nullptr;
   // Button i of the grid, or nullptr outside 0 to 39.
   catButton* cat(int index) const;
@@ -59,6 +62,7 @@ class aplikace : public toolkit::Window {
   void reset_Action();
   void tisk_Action();
   void praceNaPozadi1_Run();
+  void upd_PageReceived(const QString& url, int status, const QString& content);
 
  private:
   std::array<catButton*, kCategoryButtons> cats_{};
