@@ -34,6 +34,7 @@ class Picture {
 
   // The picture's own drawing surface; the same object on every call.
   toolkit::Graphics& Graphics() { return graphics_; }
+  const toolkit::Graphics& Graphics() const { return graphics_; }
 
   // Resolution in dots per inch, both directions.
   int HorizontalResolution() const;
