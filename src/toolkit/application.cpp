@@ -25,6 +25,15 @@ Application::~Application() {
   if (registered() == this) registered() = nullptr;
 }
 
+namespace {
+std::function<void(int)>& exitHandler() {
+  static std::function<void(int)> handler;
+  return handler;
+}
+}  // namespace
+
+void Application::setExitHandler(std::function<void(int)> handler) { exitHandler() = std::move(handler); }
+
 Application* Application::instance() { return registered(); }
 
 void Application::registerAsApplication() { registered() = this; }
@@ -57,7 +66,8 @@ void Application::Quit(int exitCode) {
   }
   Event_Close();
   cancelAllThreads();
-  QCoreApplication::exit(exitCode);
+  if (exitHandler()) exitHandler()(exitCode);
+  else QCoreApplication::exit(exitCode);
 }
 
 }  // namespace toolkit

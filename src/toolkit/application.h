@@ -45,6 +45,10 @@ class Application : public QObject {
   void Quit(int exitCode = 0);
   bool isQuitting() const { return quitting_; }
 
+  // What ends the event loop at the end of a quit; tests put a recorder in
+  // place of QCoreApplication::exit, which would end every later loop too.
+  static void setExitHandler(std::function<void(int)> handler);
+
  protected:
   // True stops the quit.
   virtual bool Event_CancelClose() { return false; }

@@ -7,11 +7,13 @@
 #include "toolkit/file_dialogs.h"
 #include "toolkit/message_dialog.h"
 #include "toolkit/scripts.h"
+#include "toolkit/application.h"
 #include "toolkit/cooperative_thread.h"
 #include "toolkit/system.h"
 #include "toolkit/window.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QWidget>
 
 namespace testing_support {
@@ -31,6 +33,7 @@ void resetModule(const QString& language) {
 
 void AppFixture::startApp(const QString& language, bool finishWork) {
   resetModule(language);
+  toolkit::Application::setExitHandler([this](int code) { exitCodes << code; });
   Startup();
   if (finishWork) {
     EXPECT_TRUE(toolkit::runUntilIdle());
@@ -41,10 +44,13 @@ void AppFixture::stopApp() {
   toolkit::cancelAllThreads();
   // Delete every window without running its Close event (closing the main
   // window would quit).
+  QList<QPointer<QWidget>> windows;
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (qobject_cast<toolkit::Window*>(w)) delete w;
+    if (qobject_cast<toolkit::Window*>(w)) windows << w;
+  for (const QPointer<QWidget>& w : windows) delete w.data();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ReleaseApplication();
+  toolkit::Application::setExitHandler({});
   Menu::releaseInstance();
   toolkit::System::setUserLanguage(QString());
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QList>
+
 #include <memory>
 
 namespace testing_support {
@@ -21,6 +23,8 @@ class AppFixture : public ::testing::Test {
   void stopApp();
 
   Sandbox sandbox;
+  // Exit codes the quits of this test asked for.
+  QList<int> exitCodes;
 };
 
 // Forces the user's language and resets the module to its load defaults,

@@ -2,7 +2,18 @@
 // Helpers shared by the tests: a scratch folder that every special folder
 // points into, and pumping the event loop.
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+
+#include <ostream>
+
+// Readable failure messages for Qt's texts.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) {
+  *os << '{';
+  for (qsizetype i = 0; i < l.size(); ++i) *os << (i ? ", " : "") << '"' << l[i].toStdString() << '"';
+  *os << '}';
+}
 
 namespace testing_support {
 
