@@ -305,6 +305,21 @@ TEST_F(BandTest, EmptyTextDrawsAndRecordsNothing) {
   EXPECT_FALSE(anyInk(page()));
 }
 
+TEST_F(BandTest, BandsOfAnySizeCannotOverflowThePage) {
+  control.TRreserveHeaderFooter("header", INT32_MAX);
+  control.TRreserveHeaderFooter("footer", INT32_MAX);
+  control.TRaddHeaderFooterSpecialText("header", "H", toolkit::kBlack, 12, kFont, "left", false, false, false,
+                                       "lside");
+  control.TRaddHeaderFooterSpecialText("footer", "H", toolkit::kBlack, 12, kFont, "left", false, false, false,
+                                       "rside");
+  createA4(solidPicture(20, 20, kRed), solidPicture(20, 20, kRed));
+  EXPECT_EQ(in.maxHeight(), INT32_MIN);
+  EXPECT_EQ(in.currentHeight(), INT32_MAX);
+  EXPECT_EQ(in.pageHeight(), 1517);
+  // Everything lands far beyond the paper: the page stays white.
+  EXPECT_FALSE(anyInk(page()));
+}
+
 TEST_F(BandTest, TextChecksInTheirOrder) {
   control.TRreserveHeaderFooter("header", 50);
   struct Case {

@@ -3,6 +3,7 @@
 #include "report_fixture.h"
 
 #include "report/result_codes.h"
+#include "toolkit/cooperative_thread.h"
 
 #include <QProgressBar>
 #include <QScrollBar>
@@ -309,6 +310,34 @@ TEST_F(ReportTest, ARefusedCreationStillRenewsTheMoment) {
   EXPECT_EQ(in.specialDateTime()->moment(), later);
   EXPECT_TRUE(in.inProcess());
   EXPECT_EQ(in.replaceSpecialText("~T"), "7:06:09");
+}
+
+TEST_F(ReportTest, AReportIsBuiltOnACooperativeThreadThatYieldsBetweenSteps) {
+  control.TRreserveHeaderFooter("footer", 60);
+  control.TRaddHeaderFooterSpecialText("footer", "- ~P2 -", toolkit::kBlack, 8, kFont, "center", false, false, true,
+                                       "middle");
+  int otherSlices = 0;
+  toolkit::Thread builder;
+  builder.onRun = [this] {
+    control.TRcreateReport(150, 210, 297, 20, 20, 20, 20, nullptr, nullptr);
+    control.TRfinishReport();
+  };
+  toolkit::Thread other;
+  other.onRun = [&] {
+    while (builder.isAlive()) {
+      ++otherSlices;
+      toolkit::yield();
+    }
+  };
+  builder.Run();
+  other.Run();
+  ASSERT_TRUE(toolkit::runUntilFinished(builder));
+  ASSERT_TRUE(toolkit::runUntilFinished(other));
+  EXPECT_EQ(code(), 100);
+  EXPECT_TRUE(in.finished());
+  EXPECT_TRUE(anyInk(*in.page(0)));
+  // The font look-up and the band drawing let the other thread run.
+  EXPECT_GT(otherSlices, 1);
 }
 
 // Which calls record a result and which leave the previous one in place.
