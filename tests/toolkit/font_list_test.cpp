@@ -21,7 +21,8 @@ TEST(FontList, MetricCompatibleNamesFollowTheirCounterparts) {
       {{"zeta", "Alpha", "beta", "Alpha", ""}, {"Alpha", "beta", "zeta"}},
       {{}, {}},
   };
-  for (const Case& c : cases) EXPECT_EQ(toolkit::withMetricAliases(c.families), c.expected) << c.families.join(",").toStdString();
+  for (const Case& c : cases)
+    EXPECT_EQ(toolkit::withMetricAliases(c.families), c.expected) << c.families.join(",").toStdString();
 }
 
 TEST(FontList, CountAndIndexWalkTheInstalledList) {
