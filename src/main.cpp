@@ -18,5 +18,7 @@ int main(int argc, char** argv) {
   toolkit::setTimeSlice(kThreadTimeSliceMs);
   prg::loadDefaults();
   Startup();
-  return QApplication::exec();
+  const int code = QApplication::exec();
+  ReleaseApplication();
+  return code;
 }

@@ -18,6 +18,18 @@ bool& settingsRead() {
 // The field separator of pair lines (the module's TAB).
 const QChar kTab(9);
 
+// The sections of the file; lines of any other section are ignored.
+enum class Section { Other, Categories, Symlinks, Update, Folder, Assignments, LinkNames };
+
+Section sectionNamed(const QString& lowerName) {
+  static const QHash<QString, Section> names{
+      {QStringLiteral("kategorie"), Section::Categories}, {QStringLiteral("symlinky"), Section::Symlinks},
+      {QStringLiteral("update"), Section::Update},        {QStringLiteral("slozka"), Section::Folder},
+      {QStringLiteral("prirazeni"), Section::Assignments}, {QStringLiteral("jmena"), Section::LinkNames},
+  };
+  return names.value(lowerName, Section::Other);
+}
+
 bool isYes(const QString& line) { return line.toLower() == QLatin1String("ano"); }
 
 // Stores a pair line "key<TAB>value[<TAB>dropped]" into the dictionary.
@@ -72,7 +84,8 @@ bool startupSettingsRead() { return settingsRead(); }
 void setStartupSettingsRead(bool read) { settingsRead() = read; }
 
 void ctiNastaveni(const toolkit::FolderItem& file) {
-  QString section = QStringLiteral("aplikace");  // no section bears this name
+  // Lines before the first header belong to no section.
+  Section section = Section::Other;
   int counter = 0;
   if (file.isNull() || !file.Exists()) return;
   std::unique_ptr<toolkit::TextInputStream> in = toolkit::TextInputStream::Open(file);
@@ -83,25 +96,25 @@ void ctiNastaveni(const toolkit::FolderItem& file) {
     if (line.isEmpty()) {
       // carries nothing, ends no section
     } else if (line.at(0) == QLatin1Char('\'')) {
-      section = line.mid(1).toLower();
-      if (section == QLatin1String("kategorie")) smazKategorie();
+      section = sectionNamed(line.mid(1).toLower());
+      if (section == Section::Categories) smazKategorie();
       counter = 0;
-    } else if (section == QLatin1String("kategorie")) {
-      // One section gives at most 40 names, and the list never holds more.
-      if (counter <= kMaxKategorie - 1 && kategorie.size() < kMaxKategorie) {
-        kategorie.append(line);
-        ++counter;
+    } else {
+      switch (section) {
+        case Section::Categories:
+          // One section gives at most 40 names, and the list never holds more.
+          if (counter <= kMaxKategorie - 1 && kategorie.size() < kMaxKategorie) {
+            kategorie.append(line);
+            ++counter;
+          }
+          break;
+        case Section::Symlinks: SMALL = isYes(line); break;
+        case Section::Update: checkUPDATE = isYes(line); break;
+        case Section::Folder: jmenoSlozky = line; break;
+        case Section::Assignments: storePair(*prirazeni, line); break;
+        case Section::LinkNames: storePair(*jmena, line); break;
+        case Section::Other: break;
       }
-    } else if (section == QLatin1String("symlinky")) {
-      SMALL = isYes(line);
-    } else if (section == QLatin1String("update")) {
-      checkUPDATE = isYes(line);
-    } else if (section == QLatin1String("slozka")) {
-      jmenoSlozky = line;
-    } else if (section == QLatin1String("prirazeni")) {
-      storePair(*prirazeni, line);
-    } else if (section == QLatin1String("jmena")) {
-      storePair(*jmena, line);
     }
     toolkit::yield();
   }

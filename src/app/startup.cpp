@@ -3,8 +3,12 @@
 #include "app/menu.h"
 #include "app/typ_souboru.h"
 #include "app/vornex_zidevod.h"
+#include "toolkit/cooperative_thread.h"
 #include "toolkit/window_instance.h"
 #include "windows/main/aplikace.h"
+
+#include <QApplication>
+#include <QPointer>
 
 #include <memory>
 
@@ -56,6 +60,14 @@ void ApplicationAddMenuHandlers() {
 void MakeDefaultView() { aplikace::instance(); }
 
 void ReleaseApplication() {
+  toolkit::cancelAllThreads();
+  // The windows go without their Close events: the run is over.
+  QList<QPointer<toolkit::Window>> windows;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* window = qobject_cast<toolkit::Window*>(w)) windows << window;
+  for (const QPointer<toolkit::Window>& w : windows) delete w.data();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   appObject().reset();
   typSouboru::Release();
+  Menu::releaseInstance();
 }

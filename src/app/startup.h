@@ -11,5 +11,7 @@ void NewAppInstance();
 void ApplicationAddMenuHandlers();
 void MakeDefaultView();
 
-// Lets go of what the start-up made (the end of the run; tests start afresh).
+// Lets go of what the start-up made: threads, windows (without their Close
+// events), the application object, the file type and the menu bar. The end
+// of the run; tests start afresh after it.
 void ReleaseApplication();

@@ -90,10 +90,14 @@ class Scheduler {
 
   Thread* current() const { return stack_.empty() ? nullptr : stack_.back(); }
 
-  // Whether the running fiber has used up its time slice.
-  bool sliceUsed(const Thread* t) const {
-    return sliceNs_ <= 0 || t->d->cancelled || now() - t->d->resumedAt >= sliceNs_;
+  // Whether the running fiber has used up its time slice. The clock is read
+  // at every 16th yield only: tight loops yield very often.
+  bool sliceUsed(const Thread* t) {
+    if (sliceNs_ <= 0 || t->d->cancelled) return true;
+    if ((++yieldsSinceClock_ & 15) != 0) return false;
+    return now() - t->d->resumedAt >= sliceNs_;
   }
+  unsigned yieldsSinceClock_ = 0;
   qint64 sliceNs_ = 0;
 
   bool anyAlive() const { return !live_.empty(); }

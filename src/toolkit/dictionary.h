@@ -2,11 +2,11 @@
 // The class library's Dictionary: keys are texts compared without regard to
 // letter case, values are variants, and entries keep the order in which they
 // were first added (replacing a value keeps its place).
+#include <QHash>
 #include <QString>
 #include <QVariant>
 
-#include <list>
-#include <unordered_map>
+#include <vector>
 
 namespace toolkit {
 
@@ -16,15 +16,35 @@ class Dictionary {
     QString key;  // as first written
     QVariant value;
   };
-  using const_iterator = std::list<Entry>::const_iterator;
 
-  Dictionary() = default;
-  Dictionary(const Dictionary& other);
-  Dictionary& operator=(const Dictionary& other);
-  Dictionary(Dictionary&&) noexcept = default;
-  Dictionary& operator=(Dictionary&&) noexcept = default;
+  // Walks the live entries in insertion order.
+  class const_iterator {
+   public:
+    const Entry& operator*() const { return (*entries_)[i_]; }
+    const Entry* operator->() const { return &(*entries_)[i_]; }
+    const_iterator& operator++() {
+      ++i_;
+      skipDead();
+      return *this;
+    }
+    bool operator==(const const_iterator& o) const { return i_ == o.i_; }
+    bool operator!=(const const_iterator& o) const { return i_ != o.i_; }
 
-  int Count() const { return static_cast<int>(entries_.size()); }
+   private:
+    friend class Dictionary;
+    const_iterator(const std::vector<Entry>* e, const std::vector<bool>* dead, size_t i)
+        : entries_(e), dead_(dead), i_(i) {
+      skipDead();
+    }
+    void skipDead() {
+      while (i_ < entries_->size() && (*dead_)[i_]) ++i_;
+    }
+    const std::vector<Entry>* entries_;
+    const std::vector<bool>* dead_;
+    size_t i_;
+  };
+
+  int Count() const { return static_cast<int>(entries_.size() - deadCount_); }
   bool HasKey(const QString& key) const;
   // The value stored under key, or fallback when there is none.
   QVariant Value(const QString& key, const QVariant& fallback = {}) const;
@@ -34,16 +54,28 @@ class Dictionary {
   bool Remove(const QString& key);
   void Clear();
 
-  const_iterator begin() const { return entries_.begin(); }
-  const_iterator end() const { return entries_.end(); }
+  const_iterator begin() const { return const_iterator(&entries_, &dead_, 0); }
+  const_iterator end() const { return const_iterator(&entries_, &dead_, entries_.size()); }
+
+  // A key that hashes and compares with letter case folded away, without
+  // making a folded copy; the hash is computed once.
+  struct FoldedKey {
+    explicit FoldedKey(const QString& t);
+    QString text;
+    size_t hash;
+    bool operator==(const FoldedKey& o) const {
+      return hash == o.hash && text.compare(o.text, Qt::CaseInsensitive) == 0;
+    }
+  };
 
  private:
-  static QString fold(const QString& key) { return key.toCaseFolded(); }
-  struct Hash {
-    size_t operator()(const QString& s) const noexcept { return qHash(s); }
-  };
-  std::list<Entry> entries_;
-  std::unordered_map<QString, std::list<Entry>::iterator, Hash> index_;
+  void compact();
+  std::vector<Entry> entries_;
+  std::vector<bool> dead_;
+  size_t deadCount_ = 0;
+  QHash<FoldedKey, size_t> index_;
 };
+
+size_t qHash(const Dictionary::FoldedKey& key, size_t seed = 0) noexcept;
 
 }  // namespace toolkit

@@ -137,7 +137,8 @@ TEST_F(UpdateCheck, AServerThatNeverAnswersEndsAtTheTimeLimit) {
   clock.start();
   t.Run();
   ASSERT_TRUE(toolkit::runUntilFinished(t, 60000));
-  EXPECT_GE(clock.elapsed(), toolkit::HTTPSocket::kMaxWaitSeconds * 1000 - 100);
+  // Qt's coarse timers may fire up to 5 % early.
+  EXPECT_GE(clock.elapsed(), toolkit::HTTPSocket::kMaxWaitSeconds * 1000 * 9 / 10);
   EXPECT_LT(clock.elapsed(), (toolkit::HTTPSocket::kMaxWaitSeconds + 10) * 1000);
   EXPECT_EQ(offers, 0);
 }

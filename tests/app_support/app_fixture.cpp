@@ -41,17 +41,8 @@ void AppFixture::startApp(const QString& language, bool finishWork) {
 }
 
 void AppFixture::stopApp() {
-  toolkit::cancelAllThreads();
-  // Delete every window without running its Close event (closing the main
-  // window would quit).
-  QList<QPointer<QWidget>> windows;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (qobject_cast<toolkit::Window*>(w)) windows << w;
-  for (const QPointer<QWidget>& w : windows) delete w.data();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ReleaseApplication();
   toolkit::Application::setExitHandler({});
-  Menu::releaseInstance();
   toolkit::System::setUserLanguage(QString());
 }
 
