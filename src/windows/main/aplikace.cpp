@@ -32,8 +32,9 @@ aplikace& aplikace::instance() { return windowInstance<aplikace>(); }
 bool aplikace::exists() { return windowExists<aplikace>(); }
 
 aplikace::catButton::catButton(int index) : BevelButton(index) {
+  // Text size 12 in the class library's unit, where a point is a pixel.
   QFont f = font();
-  f.setPointSize(12);
+  f.setPixelSize(12);
   setFont(f);
   setFocusPolicy(Qt::NoFocus);
   setCheckable(false);

@@ -81,7 +81,7 @@ TEST_F(MainWindowLayout, BuiltState) {
     EXPECT_FALSE(w->cat(i)->isEnabled());
     EXPECT_TRUE(w->cat(i)->text().isEmpty());
     EXPECT_EQ(w->cat(i)->toolTip(), QStringLiteral("Set selected apps to this category."));
-    EXPECT_EQ(w->cat(i)->font().pointSize(), 12);
+    EXPECT_EQ(w->cat(i)->font().pixelSize(), 12);
     EXPECT_EQ(w->cat(i)->focusPolicy(), Qt::NoFocus);
   }
   EXPECT_TRUE(w->kdejsme->isHidden());
