@@ -1,6 +1,5 @@
 #include "app/prg.h"
 #include "app_support/app_fixture.h"
-#include "localization/texts_app_fixture.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -8,7 +7,7 @@
 #include <ostream>
 #include <vector>
 
-using texts_testing::TextsAppFixture;
+using testing_support::AppFixture;
 
 namespace {
 
@@ -109,7 +108,7 @@ int stripTags(QString& text) {
 
 }  // namespace
 
-class HelpPages : public TextsAppFixture, public ::testing::WithParamInterface<LanguagePages> {
+class HelpPages : public AppFixture, public ::testing::WithParamInterface<LanguagePages> {
  protected:
   void SetUp() override { startApp(GetParam().language); }
 };
@@ -161,7 +160,7 @@ TEST_P(HelpPages, MarkupKeepsTheRulesTheHelpWindowReliesOn) {
 INSTANTIATE_TEST_SUITE_P(Languages, HelpPages, ::testing::Values(kEnglishPages, kCzechPages),
                          [](const auto& info) { return std::string(info.param.language); });
 
-class HelpPageText : public TextsAppFixture {};
+class HelpPageText : public AppFixture {};
 
 TEST_F(HelpPageText, KeepsTheSpacingOfTheOriginal) {
   const struct {

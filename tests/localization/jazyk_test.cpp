@@ -1,7 +1,6 @@
 #include "app/menu.h"
 #include "app/prg.h"
 #include "app_support/app_fixture.h"
-#include "localization/texts_app_fixture.h"
 #include "localization/jazyk.h"
 #include "localization/localized_constants.h"
 #include "toolkit/menu_item.h"
@@ -13,7 +12,7 @@
 
 #include <ostream>
 
-using texts_testing::TextsAppFixture;
+using testing_support::AppFixture;
 
 namespace {
 
@@ -104,7 +103,7 @@ void registerLanguageCode(const QString& localization, const QString& code) {
 
 }  // namespace
 
-class FirstStart : public TextsAppFixture, public ::testing::WithParamInterface<FirstStartTexts> {};
+class FirstStart : public AppFixture, public ::testing::WithParamInterface<FirstStartTexts> {};
 
 TEST_P(FirstStart, CategoriesOnTheButtons) {
   const FirstStartTexts& t = GetParam();
@@ -170,10 +169,10 @@ TEST_P(FirstStart, CaptionsThePreferencesWindowUntilStartUpClosesIt) {
 INSTANTIATE_TEST_SUITE_P(Languages, FirstStart, ::testing::Values(kEnglish, kCzech),
                          [](const auto& info) { return std::string(info.param.language); });
 
-class LanguageCode : public TextsAppFixture {
+class LanguageCode : public AppFixture {
  protected:
   void TearDown() override {
-    TextsAppFixture::TearDown();
+    AppFixture::TearDown();
     // Leave the extra localizations without a language code of their own.
     for (const char* code : {"xx", "x1"})
       toolkit::System::registerLocalization(QString::fromLatin1(code), {});
