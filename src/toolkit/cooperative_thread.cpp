@@ -15,6 +15,11 @@
 #include <exception>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define VORNEX_ASAN_FIBERS 1
+#include <sanitizer/common_interface_defs.h>
+#endif
+
 namespace ctx = boost::context;
 
 namespace toolkit {
@@ -23,6 +28,51 @@ namespace {
 // Thrown by yield() inside a killed fiber; caught at the fiber's base.
 struct FiberCancelled {};
 constexpr std::size_t kDefaultStack = 4u * 1024u * 1024u;
+
+// Stack bounds of a context, for AddressSanitizer's view of stack switches.
+struct StackBounds {
+  const void* bottom = nullptr;
+  std::size_t size = 0;
+};
+
+// The fiber's stack allocator, remembering where the stack lies.
+struct RecordingStack {
+  ctx::protected_fixedsize_stack inner;
+  StackBounds* bounds;
+  ctx::stack_context allocate() {
+    ctx::stack_context sc = inner.allocate();
+    bounds->bottom = static_cast<const char*>(sc.sp) - sc.size;
+    bounds->size = sc.size;
+    return sc;
+  }
+  void deallocate(ctx::stack_context& sc) noexcept { inner.deallocate(sc); }
+};
+
+// AddressSanitizer must be told of every switch between stacks; without it
+// these do nothing.
+void* beginSwitch(const StackBounds& to, bool leavingForGood = false) {
+#ifdef VORNEX_ASAN_FIBERS
+  void* fake = nullptr;
+  __sanitizer_start_switch_fiber(leavingForGood ? nullptr : &fake, to.bottom, to.size);
+  return fake;
+#else
+  (void)to;
+  (void)leavingForGood;
+  return nullptr;
+#endif
+}
+
+void endSwitch(void* fake, StackBounds* from = nullptr) {
+#ifdef VORNEX_ASAN_FIBERS
+  const void* bottom = nullptr;
+  std::size_t size = 0;
+  __sanitizer_finish_switch_fiber(fake, &bottom, &size);
+  if (from) *from = StackBounds{bottom, size};
+#else
+  (void)fake;
+  (void)from;
+#endif
+}
 }  // namespace
 
 struct Thread::Impl {
@@ -35,6 +85,8 @@ struct Thread::Impl {
   bool suspended = false;
   qint64 wakeAt = 0;  // nsecs on the scheduler's clock; 0 when not sleeping
   qint64 resumedAt = 0;  // nsecs on the scheduler's clock
+  StackBounds ownStack;     // the fiber's stack
+  StackBounds callerStack;  // the stack of whoever resumed it
 };
 
 // Keeps the live threads and resumes them from the Qt event loop.
@@ -75,7 +127,9 @@ class Scheduler {
     d.resumedAt = now();
     d.onStack = true;
     stack_.push_back(t);
+    void* fake = beginSwitch(d.ownStack);
     d.fiber = std::move(d.fiber).resume();
+    endSwitch(fake);
     stack_.pop_back();
     d.onStack = false;
     if (d.finished) remove(t);
@@ -84,7 +138,10 @@ class Scheduler {
   // Switches the running fiber back to whoever resumed it.
   void switchOut(Thread* t) {
     auto& d = *t->d;
+    void* fake = beginSwitch(d.callerStack);
     d.caller = std::move(d.caller).resume();
+    // The next resumer may be another context than the last one.
+    endSwitch(fake, &d.callerStack);
     if (d.cancelled) throw FiberCancelled{};
   }
 
@@ -171,8 +228,9 @@ void Thread::Run() {
   d->suspended = false;
   d->wakeAt = 0;
   const std::size_t size = StackSize > 0 ? static_cast<std::size_t>(StackSize) : kDefaultStack;
-  d->fiber = ctx::fiber(std::allocator_arg, ctx::protected_fixedsize_stack(size),
+  d->fiber = ctx::fiber(std::allocator_arg, RecordingStack{ctx::protected_fixedsize_stack(size), &d->ownStack},
                         [this](ctx::fiber&& caller) {
+                          endSwitch(nullptr, &d->callerStack);
                           d->caller = std::move(caller);
                           try {
                             if (!d->cancelled) RunEvent();
@@ -185,6 +243,7 @@ void Thread::Run() {
                             qCritical("Unhandled exception in a thread");
                           }
                           d->finished = true;
+                          beginSwitch(d->callerStack, true);
                           return std::move(d->caller);
                         });
   Scheduler::get().add(this);
