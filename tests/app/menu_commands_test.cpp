@@ -13,13 +13,6 @@
 using testing_support::AppFixture;
 using toolkit::FolderItem;
 
-namespace {
-QByteArray readBytes(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-}  // namespace
-
 class MenuCommands : public AppFixture {
  protected:
   void TearDown() override {
@@ -64,7 +57,7 @@ TEST_F(MenuCommands, ExportDialogsByLanguageWithTheDate) {
     EXPECT_EQ(seen.CancelButtonCaption, QString::fromUtf8(c.cancel));
     EXPECT_EQ(seen.InitialDirectory.NativePath(), sandbox.documents());
     EXPECT_EQ(seen.Filter, typSouboru::VXcreator()->filter());
-    const QByteArray written = readBytes(target);
+    const QByteArray written = testing_support::readBytes(target);
     EXPECT_TRUE(written.startsWith("'kategorie\nGames\nUtilities\n"));
     EXPECT_EQ(written.contains("'slozka"), c.whole);
     stopApp();
@@ -77,7 +70,7 @@ TEST_F(MenuCommands, ExportCategoriesOfAnEmptyListWritesAnEmptyFileAndCancelWrit
   toolkit::setSaveResponder([&](const toolkit::SaveAsDialog&) { return FolderItem(target); });
   prg::kategorie.clear();
   EXPECT_FALSE(App()->FileExport_Action());
-  EXPECT_EQ(readBytes(target), QByteArray());
+  EXPECT_EQ(testing_support::readBytes(target), QByteArray());
   toolkit::setSaveResponder([&](const toolkit::SaveAsDialog&) { return FolderItem(); });
   QFile::remove(target);
   EXPECT_FALSE(App()->FileExportsettings_Action());

@@ -13,11 +13,6 @@ using toolkit::FolderItem;
 
 namespace {
 
-QByteArray readBytes(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
 QStringList keys(const toolkit::Dictionary& d) {
   QStringList out;
   for (const auto& e : d) out << e.key + QLatin1Char('=') + e.value.toString();
@@ -40,7 +35,7 @@ class SettingsFile : public AppFixture {
   QString written(bool whole) {
     const QString path = sandbox.path() + QStringLiteral("/out.txt");
     prg::pisNastaveni(FolderItem(path), whole);
-    return QString::fromUtf8(readBytes(path));
+    return QString::fromUtf8(testing_support::readBytes(path));
   }
 };
 
@@ -217,9 +212,9 @@ TEST_F(SettingsFile, TheOldFileStaysWholeUntilTheNewOneIsComplete) {
   writer.Run();
   toolkit::yield();  // the writer has written a line and yielded
   EXPECT_TRUE(writer.isAlive());
-  EXPECT_EQ(readBytes(path), kExample);
+  EXPECT_EQ(testing_support::readBytes(path), kExample);
   ASSERT_TRUE(toolkit::runUntilIdle());
-  EXPECT_TRUE(readBytes(path).startsWith("'kategorie\nOne\nTwo\nThree\n"));
+  EXPECT_TRUE(testing_support::readBytes(path).startsWith("'kategorie\nOne\nTwo\nThree\n"));
   // The folder of the file is made when missing.
   const QString deep = sandbox.path() + QStringLiteral("/made/for/it/settings.txt");
   prg::pisNastaveni(FolderItem(deep), true);

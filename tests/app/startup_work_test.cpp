@@ -13,11 +13,6 @@
 using testing_support::AppFixture;
 
 namespace {
-QByteArray readBytes(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
 const QByteArray kSettings =
     "'kategorie\nGames\nUtilities\n\n'symlinky\nne\n\n'update\nne\n\n'slozka\nMy Links\n\n"
     "'prirazeni\nAlpha\tGames\nBeta\tUtilities\n\n'jmena\nBeta\tB-Link\n";
@@ -104,7 +99,7 @@ TEST_F(StartupWork, QuitWritesTheWholeSettingsFile) {
   // Quitting without a change rewrites the file as it was.
   QFile::remove(settingsPath());
   App()->Quit(0);
-  EXPECT_EQ(readBytes(settingsPath()), kSettings);
+  EXPECT_EQ(testing_support::readBytes(settingsPath()), kSettings);
 }
 
 TEST_F(StartupWork, QuitWithChangesWritesThem) {
@@ -112,7 +107,7 @@ TEST_F(StartupWork, QuitWithChangesWritesThem) {
   prg::prirazeni->SetValue(QStringLiteral("Gamma"), QStringLiteral("Games"));
   prg::kategorie = QStringList{"Games"};
   App()->Quit(0);
-  EXPECT_EQ(readBytes(settingsPath()),
+  EXPECT_EQ(testing_support::readBytes(settingsPath()),
             QByteArray("'kategorie\nGames\n\n'symlinky\nano\n\n'update\nne\n\n'slozka\nVornex\n\n'prirazeni\nGamma\tGames\n"));
 }
 
@@ -120,7 +115,7 @@ TEST_F(StartupWork, QuitBeforeTheSettingsAreReadLeavesTheFileAlone) {
   sandbox.writeFile(QStringLiteral("home/.config/org.vornex.Vornex.txt"), kSettings);
   startApp("en", false);  // the start-up thread has not read anything yet
   App()->Quit(0);
-  EXPECT_EQ(readBytes(settingsPath()), kSettings);
+  EXPECT_EQ(testing_support::readBytes(settingsPath()), kSettings);
   EXPECT_FALSE(aplikace::instance().praceNaPozadi1->isAlive());
 }
 
@@ -130,7 +125,7 @@ TEST_F(StartupWork, ClosingTheMainWindowQuitsAndWrites) {
   aplikace::instance().Close();
   EXPECT_TRUE(App()->isQuitting());
   EXPECT_EQ(exitCodes, QList<int>{0});
-  EXPECT_TRUE(readBytes(settingsPath()).contains("'slozka\nClosed\n"));
+  EXPECT_TRUE(testing_support::readBytes(settingsPath()).contains("'slozka\nClosed\n"));
   EXPECT_FALSE(aplikace::exists());
 }
 

@@ -44,6 +44,11 @@ QString Sandbox::makeDir(const QString& relative) const {
   return full;
 }
 
+QByteArray readBytes(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
 void pump(int ms) {
   QDeadlineTimer deadline(ms);
   do {

@@ -37,6 +37,9 @@ class Sandbox {
   QTemporaryDir dir_;
 };
 
+// The bytes of a file, or "<missing>" when it cannot be read.
+QByteArray readBytes(const QString& path);
+
 // Processes pending events for a while.
 void pump(int ms = 0);
 
