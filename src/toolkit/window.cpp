@@ -110,13 +110,11 @@ void Window::Show() {
 
 void Window::ShowModal() {
   if (closed_) return;
-  QPointer<Window> self(this);
   QEventLoop loop;
   connect(this, &Window::closing, &loop, &QEventLoop::quit);
   setWindowModality(Qt::ApplicationModal);
   Show();
   loop.exec();
-  Q_UNUSED(self);
 }
 
 void Window::Close() {
