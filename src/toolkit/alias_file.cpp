@@ -4,6 +4,11 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace toolkit {
 
 namespace {
@@ -31,6 +36,31 @@ QString readTarget(const FolderItem& item) {
   const QString path = u.toLocalFile();
   return path.startsWith(QLatin1Char('/')) ? path : QString();
 }
+// A string value of a desktop entry: backslash, line ends and tabs escaped.
+QByteArray entryValue(const QString& text) {
+  QByteArray out;
+  for (const char c : text.toUtf8()) {
+    switch (c) {
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+bool writeAll(int fd, const QByteArray& data) {
+  qsizetype done = 0;
+  while (done < data.size()) {
+    const ssize_t n = ::write(fd, data.constData() + done, static_cast<size_t>(data.size() - done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += n;
+  }
+  return true;
+}
 }  // namespace
 
 bool isAliasFile(const FolderItem& item) { return !readTarget(item).isEmpty(); }
@@ -38,6 +68,23 @@ bool isAliasFile(const FolderItem& item) { return !readTarget(item).isEmpty(); }
 FolderItem aliasTarget(const FolderItem& item) {
   const QString target = readTarget(item);
   return target.isEmpty() ? FolderItem() : FolderItem(target);
+}
+
+bool writeAliasFile(const FolderItem& file, const FolderItem& target) {
+  if (file.isNull() || target.isNull() || !target.NativePath().startsWith(QLatin1Char('/'))) return false;
+  // A NUL would cut the path short in the system call.
+  if (file.NativePath().contains(QChar(0)) || target.NativePath().contains(QChar(0))) return false;
+  const QByteArray content = "[Desktop Entry]\nType=Link\nName=" + entryValue(file.Name()) +
+                             "\nURL=" + QUrl::fromLocalFile(target.NativePath()).toEncoded() + "\n";
+  const QByteArray native = QFile::encodeName(file.NativePath());
+  // O_EXCL: an existing name, a dangling link included, is left alone.
+  const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  const bool written = writeAll(fd, content);
+  const bool closed = ::close(fd) == 0;
+  if (written && closed) return true;
+  ::unlink(native.constData());
+  return false;
 }
 
 }  // namespace toolkit

@@ -12,4 +12,11 @@ bool isAliasFile(const FolderItem& item);
 // is no alias file.
 FolderItem aliasTarget(const FolderItem& item);
 
+// Writes an alias file at `file` that leads to `target` (which need not
+// exist). The file is made new: nothing is written when an item of that name
+// is there already (a symbolic link included, which is never followed), when
+// its folder is missing, or when either item is nil. Answers whether the
+// alias was written; a half-written file is removed again.
+bool writeAliasFile(const FolderItem& file, const FolderItem& target);
+
 }  // namespace toolkit

@@ -1,5 +1,7 @@
 #include "windows/main/aplikace.h"
 
+#include "app/category_buttons.h"
+#include "app/folder_of_links.h"
 #include "app/menu.h"
 #include "app/prg.h"
 #include "app/scan.h"
@@ -84,6 +86,9 @@ aplikace::aplikace() {
       QStringLiteral("Application list, only those with category set will be linked to destination Vornex."));
   addControl(out, QStringLiteral("out"), QRect(20, 216, 600, 322), LockLeft | LockTop | LockRight | LockBottom);
   connect(out, &Listbox::Change, this, &aplikace::out_Change);
+  out->CellBackgroundPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
+    return out_CellBackgroundPaint(g, row, column, cell);
+  };
 
   for (int i : {0, 10, 20, 1, 11, 21, 2, 12, 22, 3, 13, 23, 4, 14, 24, 5, 15, 25, 6, 16, 26}) makeCat(i);
   generuj = makePush(QStringLiteral("generuj"), QStringLiteral("Create Quellin"), QRect(440, 550, 180, 20),
@@ -159,8 +164,54 @@ void aplikace::odstranDuplikaty() {
   }
 }
 
-void aplikace::out_Change() {}
-void aplikace::cat_Action(toolkit::BevelButton*) {}
-void aplikace::generuj_Action() {}
-void aplikace::reset_Action() {}
+void aplikace::out_Change() {
+  if (out->SelCount() < 1) {
+    reset->setText(prg::resetBezVyberu);
+    prg::vypKnofliky(true);
+  } else {
+    reset->setText(prg::resetSVyberem);
+    prg::vypKnofliky(false);
+  }
+}
+
+bool aplikace::out_CellBackgroundPaint(QPainter& g, int row, int, const QRect& cell) {
+  g.fillRect(cell, row % 2 == 1 ? QColor(0xFF, 0xFF, 0xFF) : QColor(0xE6, 0xE6, 0xE6));
+  return false;
+}
+
+void aplikace::cat_Action(toolkit::BevelButton* button) {
+  if (!button) return;
+  const int k = button->Index;
+  if (out->SelCount() < 1) return;
+  for (int i = 0; i <= out->ListCount() - 1; ++i) {
+    // The list of categories may change while other threads run.
+    if (out->Selected(i) && k >= 0 && k < prg::kategorie.size()) {
+      const QString category = prg::kategorie.at(k);
+      out->setCell(i, 1, category);
+      if (prg::prirazeni) prg::prirazeni->SetValue(out->RowTag(i).toString(), category);
+    }
+    toolkit::yield();
+  }
+}
+
+void aplikace::generuj_Action() { prg::generovaniSlozky(); }
+
+void aplikace::reset_Action() {
+  const QString tab = prg::TAB;
+  for (int i = 0; i <= out->ListCount() - 1; ++i) {
+    if (out->SelCount() < 1 || out->Selected(i)) {
+      const QString key = out->RowTag(i).toString();
+      if (prg::prirazeni && prg::prirazeni->HasKey(key)) {
+        // An assignment whose value holds tabs keeps the text between its
+        // first tab and the next one, behind a tab; otherwise it goes.
+        const QString value = prg::prirazeni->Text(key);
+        const QString second = tab.isEmpty() ? QString() : value.section(tab, 1, 1);
+        if (!second.isEmpty()) prg::prirazeni->SetValue(key, tab + second);
+        else prg::prirazeni->Remove(key);
+      }
+      out->setCell(i, 1, QString());
+    }
+    toolkit::yield();
+  }
+}
 void aplikace::tisk_Action() {}

@@ -8,8 +8,10 @@
 #include "toolkit/listbox.h"
 #include "toolkit/window.h"
 
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRect>
 
 #include <array>
 #include <cstdint>
@@ -57,6 +59,9 @@ class aplikace : public toolkit::Window {
   void Event_Close() override;
 
   void out_Change();
+  // Paints the background of a cell of the list: light grey and white rows
+  // in turn. Answers false, so the list still draws the selection over it.
+  bool out_CellBackgroundPaint(QPainter& g, int row, int column, const QRect& cell);
   void cat_Action(toolkit::BevelButton* button);
   void generuj_Action();
   void reset_Action();
