@@ -214,4 +214,5 @@ void aplikace::reset_Action() {
     toolkit::yield();
   }
 }
+
 void aplikace::tisk_Action() {}
