@@ -9,6 +9,7 @@
 #include "windows/main/aplikace.h"
 
 #include <QFile>
+#include <QHash>
 #include <QPointer>
 
 #include <algorithm>
@@ -86,6 +87,8 @@ void generovaniSlozky() {
   w->kdejsme->setValue(0);
   showProgress(*w, true);
 
+  // Category folders made or found in this build, and whether they take links.
+  QHash<QString, bool> usable;
   for (int i = 0; w && i <= w->out->ListCount() - 1; ++i) {
     // The bar repaints itself at once whenever its picture changes.
     w->kdejsme->setValue(i);
@@ -95,10 +98,16 @@ void generovaniSlozky() {
       const QString categoryName = pathPartName(category);
       const QString linkName = pathPartName(w->out->Cell(i, 0));
       if (!categoryName.isEmpty() && !linkName.isEmpty()) {
-        FolderItem folder = cil.Child(categoryName);
-        if (!folder.Exists()) folder.CreateAsFolder();
-        // Links go into real folders only, never through a link.
-        if (isRealFolder(folder)) vytvorZastupce(app, folder.Child(linkName));
+        const FolderItem folder = cil.Child(categoryName);
+        auto known = usable.constFind(categoryName);
+        if (known == usable.constEnd()) {
+          // The first row of a category makes its folder. Links go into real
+          // folders only, never through a link or into a file.
+          FolderItem made = folder;
+          if (!made.Exists()) made.CreateAsFolder();
+          known = usable.insert(categoryName, isRealFolder(made));
+        }
+        if (*known) vytvorZastupce(app, folder.Child(linkName));
       }
     }
     toolkit::yield();
@@ -152,12 +161,13 @@ std::int32_t DeleteEntireFolder(const FolderItem& folder, bool pokracovat) {
 void vytvorZastupce(const FolderItem& aplikace, const FolderItem& odkaz) {
   if (aplikace.isNull() || odkaz.isNull() || odkaz.Parent().isNull()) return;
   // A name taken already keeps what it holds: a second link of one name is
-  // skipped, and nothing is ever written through an existing link.
-  if (odkaz.Exists()) return;
+  // skipped, and nothing is ever written through an existing link. Both
+  // ways of making a link refuse a name that exists, in the same step that
+  // makes it.
   if (SMALL) {
     if (aplikace.NativePath().contains(QChar(0)) || odkaz.NativePath().contains(QChar(0))) return;
-    // symlink(2) makes the link itself and fails on a name that exists.
-    // Its failure, like that of any one link, is not reported.
+    // symlink(2) fails with EEXIST on a name that exists, a link included;
+    // that, like any other failure of one link, is not reported.
     const int rc = ::symlink(QFile::encodeName(aplikace.NativePath()).constData(),
                              QFile::encodeName(odkaz.NativePath()).constData());
     static_cast<void>(rc);
