@@ -81,7 +81,6 @@ void generovaniSlozky() {
   }
 
   QPointer<aplikace> w = &aplikace::instance();
-  w->kdejsme->setValue(0);
   // Zero rows leave the bar empty instead of giving it a range below 0.
   w->kdejsme->setMaximum(std::max(0, w->out->ListCount() - 1));
   w->kdejsme->setValue(0);
