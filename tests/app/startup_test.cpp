@@ -92,8 +92,8 @@ TEST_F(StartupTest, ModuleDefaultsBeforeAndAfterInit) {
 
 TEST_F(StartupTest, CancelCloseNeverStopsTheQuit) {
   startApp("en");
-  struct Probe : VornexZidevod {
-    using VornexZidevod::Event_CancelClose;
-  };
-  EXPECT_FALSE(static_cast<Probe*>(App())->Event_CancelClose());
+  EXPECT_FALSE(App()->Event_CancelClose());
+  // Also when the settings file cannot be written (its place is a folder).
+  prg::souborNastaveni = toolkit::FolderItem(sandbox.preferences());
+  EXPECT_FALSE(App()->Event_CancelClose());
 }
