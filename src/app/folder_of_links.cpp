@@ -31,15 +31,6 @@ bool isRealFolder(const FolderItem& item) {
   return ::lstat(QFile::encodeName(item.NativePath()).constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// The progress bar in place of the three action buttons, or back.
-void showProgress(aplikace& w, bool on) {
-  w.generuj->setVisible(!on);
-  w.reset->setVisible(!on);
-  w.tisk->setVisible(!on);
-  w.kdejsme->setVisible(on);
-  w.Refresh();
-}
-
 // Asks whether the existing folder of links is to be made anew. The default
 // button says No; Yes is the cancel button.
 bool replaceConfirmed() {
@@ -84,7 +75,7 @@ void generovaniSlozky() {
   // Zero rows leave the bar empty instead of giving it a range below 0.
   w->kdejsme->setMaximum(std::max(0, w->out->ListCount() - 1));
   w->kdejsme->setValue(0);
-  showProgress(*w, true);
+  w->showProgressBar(true);
 
   // Category folders made or found in this build, and whether they take links.
   QHash<QString, bool> usable;
@@ -112,7 +103,7 @@ void generovaniSlozky() {
     toolkit::yield();
   }
 
-  if (w) showProgress(*w, false);
+  if (w) w->showProgressBar(false);
 }
 
 std::int32_t DeleteEntireFolder(const FolderItem& folder, bool pokracovat) {

@@ -22,14 +22,6 @@ std::set<std::pair<std::uint64_t, std::uint64_t>>& walked() {
 
 bool endsWithApp(const QString& name) { return name.right(4).compare(QLatin1String(".app"), Qt::CaseInsensitive) == 0; }
 
-void showProgress(aplikace& w, bool on) {
-  w.generuj->setVisible(!on);
-  w.reset->setVisible(!on);
-  w.tisk->setVisible(!on);
-  w.kdejsme->setVisible(on);
-  w.Refresh();
-}
-
 }  // namespace
 
 QString bezKoncovky(const QString& name) { return endsWithApp(name) ? name.left(name.size() - 4) : name; }
@@ -43,13 +35,13 @@ void vypis() {
   w.out->DeleteAllRows();
   w.kdejsme->setMaximum(applications.Count());
   w.kdejsme->setValue(0);
-  showProgress(w, true);
+  w.showProgressBar(true);
   vnoreni = 0;
   walked().clear();
   vypisAdresare(applications, 0);
   walked().clear();
   w.out->Sort(0);
-  showProgress(w, false);
+  w.showProgressBar(false);
 }
 
 std::int32_t vypisAdresare(const toolkit::FolderItem& folder, std::int32_t rowsSoFar) {

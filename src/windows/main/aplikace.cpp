@@ -135,6 +135,14 @@ void aplikace::Event_Close() {
 
 void aplikace::praceNaPozadi1_Run() { Pracuj(); }
 
+void aplikace::showProgressBar(bool on) {
+  generuj->setVisible(!on);
+  reset->setVisible(!on);
+  tisk->setVisible(!on);
+  kdejsme->setVisible(on);
+  Refresh();
+}
+
 void aplikace::Pracuj() {
   out->setEnabled(false);
   prg::ctiNastaveni(prg::souborNastaveni);

@@ -49,6 +49,10 @@ class aplikace : public toolkit::Window {
   std::int32_t prejmenujX = 0;
   std::int32_t prejmenujY = 0;
 
+  // Long work shows the progress bar in place of the create, reset and
+  // preview buttons (on), or the buttons again (off), and repaints at once.
+  void showProgressBar(bool on);
+
   // The start-up work, run on praceNaPozadi1.
   void Pracuj();
   // Removes each row that repeats the link name and path of the row above.
