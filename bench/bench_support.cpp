@@ -4,7 +4,7 @@
 #include "app/prg.h"
 #include "app/startup.h"
 #include "toolkit/cooperative_thread.h"
-#include "toolkit/special_folder.h"
+#include "toolkit/system_folders.h"
 
 #include <QApplication>
 #include <QDir>

@@ -5,7 +5,7 @@
 #include "localization/localized_constants.h"
 #include "toolkit/cooperative_thread.h"
 #include "toolkit/message_dialog.h"
-#include "toolkit/special_folder.h"
+#include "toolkit/system_folders.h"
 #include "windows/main/aplikace.h"
 
 #include <QFile>

@@ -8,7 +8,7 @@
 #include "localization/localized_constants.h"
 #include "toolkit/date.h"
 #include "toolkit/file_dialogs.h"
-#include "toolkit/special_folder.h"
+#include "toolkit/system_folders.h"
 #include "windows/dialogs/prefs.h"
 #include "windows/main/aplikace.h"
 

@@ -1,6 +1,6 @@
 #include "app/pictures.h"
 
-#include "toolkit/special_folder.h"
+#include "toolkit/system_folders.h"
 
 #include <QImageReader>
 

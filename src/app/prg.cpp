@@ -2,7 +2,7 @@
 
 #include "app/settings_file.h"
 #include "localization/jazyk.h"
-#include "toolkit/special_folder.h"
+#include "toolkit/system_folders.h"
 #include "toolkit/window_instance.h"
 #include "windows/dialogs/prefs.h"
 

@@ -3,7 +3,7 @@
 #include "app/prg.h"
 #include "localization/localized_constants.h"
 #include "toolkit/cooperative_thread.h"
-#include "toolkit/special_folder.h"
+#include "toolkit/system_folders.h"
 #include "windows/main/aplikace.h"
 
 #include <set>

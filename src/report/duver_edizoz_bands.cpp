@@ -7,7 +7,7 @@
 #include "report/report_keywords.h"
 #include "report/report_units.h"
 #include "report/result_codes.h"
-#include "report/special_text_record.h"
+#include "report/band_text_record.h"
 #include "toolkit/cooperative_thread.h"
 #include "toolkit/system.h"
 

@@ -1,7 +1,7 @@
 #include "app/pictures.h"
 
 #include "support/test_support.h"
-#include "toolkit/special_folder.h"
+#include "toolkit/system_folders.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "support/test_support.h"
 
-#include "toolkit/special_folder.h"
+#include "toolkit/system_folders.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

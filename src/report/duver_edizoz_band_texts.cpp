@@ -3,7 +3,7 @@
 #include "report/duver_edizoz.h"
 
 #include "report/placeholders.h"
-#include "report/special_text_record.h"
+#include "report/band_text_record.h"
 #include "toolkit/cooperative_thread.h"
 
 namespace report {

@@ -1,4 +1,4 @@
-#include "report/special_text_record.h"
+#include "report/band_text_record.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "toolkit/special_folder.h"
+#include "toolkit/system_folders.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
 // The stored record of a special text.
-#include "report/special_text_record.h"
+#include "report/band_text_record.h"
 
 #include <gtest/gtest.h>
 
