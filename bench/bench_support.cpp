@@ -5,6 +5,7 @@
 #include "app/startup.h"
 #include "toolkit/cooperative_thread.h"
 #include "toolkit/system_folders.h"
+#include "windows/main/aplikace.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 
 namespace bench_support {
@@ -57,8 +59,7 @@ class Collector : public benchmark::ConsoleReporter {
 };
 }  // namespace
 
-void runAndReport(int argc, char** argv,
-                  const std::vector<std::pair<std::string, std::string>>& figureToBaseline) {
+void runAndReport(int argc, char** argv, const Pairs& figureToBaseline) {
   benchmark::Initialize(&argc, argv);
   Collector reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -75,6 +76,24 @@ void runAndReport(int argc, char** argv,
     std::printf("%-24s %-20s %12.3f %12.3f %7.2fx\n", figure.c_str(), baseline.c_str(), f / 1e6, b / 1e6, f / b);
   }
   benchmark::Shutdown();
+}
+
+namespace {
+ScratchApp* running = nullptr;
+}
+
+ScratchApp& scratch() { return *running; }
+
+int benchMain(int argc, char** argv, const std::function<void(ScratchApp&)>& prepare, const Pairs& figureToBaseline) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication qapp(argc, argv);
+  ScratchApp app;
+  running = &app;
+  prepare(app);
+  aplikace::instance().show();
+  runAndReport(argc, argv, figureToBaseline);
+  running = nullptr;
+  return 0;
 }
 
 }  // namespace bench_support

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,9 +25,17 @@ class ScratchApp {
   QTemporaryDir dir_;
 };
 
+using Pairs = std::vector<std::pair<std::string, std::string>>;
+
 // Runs the benchmarks, then prints each figure beside its baseline (mean
 // real time per iteration) with their ratio.
-void runAndReport(int argc, char** argv,
-                  const std::vector<std::pair<std::string, std::string>>& figureToBaseline);
+void runAndReport(int argc, char** argv, const Pairs& figureToBaseline);
+
+// The whole main() of a benchmark: a headless application started in a
+// scratch home folder, prepare() run on it, the main window shown, then
+// runAndReport.
+int benchMain(int argc, char** argv, const std::function<void(ScratchApp&)>& prepare, const Pairs& figureToBaseline);
+// The scratch application of the running benchmark.
+ScratchApp& scratch();
 
 }  // namespace bench_support

@@ -10,13 +10,11 @@
 #include "toolkit/shell_path.h"
 #include "windows/main/aplikace.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -28,8 +26,6 @@ namespace {
 
 constexpr int kRows = 5000;
 constexpr int kCategories = 40;
-
-bench_support::ScratchApp* app = nullptr;
 
 struct PlainLink {
   std::string target, link;
@@ -44,22 +40,22 @@ QString category(int i) { return QStringLiteral("Category %1").arg(i % kCategori
 void makeRows() {
   aplikace& w = aplikace::instance();
   w.out->DeleteAllRows();
-  prg::KOREN = toolkit::shellEscape(app->applications()) + QLatin1Char('/');
-  const std::string plainRoot = (app->home() + QStringLiteral("/Plain")).toStdString();
+  prg::KOREN = toolkit::shellEscape(bench_support::scratch().applications()) + QLatin1Char('/');
+  const std::string plainRoot = (bench_support::scratch().home() + QStringLiteral("/Plain")).toStdString();
   for (int c = 0; c < kCategories; ++c) plainFolders.push_back(plainRoot + "/" + category(c).toStdString());
   for (int i = 0; i < kRows; ++i) {
     const QString relative = QStringLiteral("Group %1/App %2.app").arg(i % 50).arg(i);
-    QDir().mkpath(app->applications() + QLatin1Char('/') + relative);
+    QDir().mkpath(bench_support::scratch().applications() + QLatin1Char('/') + relative);
     const QString name = QStringLiteral("App %1").arg(i);
     w.out->AddRow({name, category(i), toolkit::shellEscape(relative)});
     w.out->setRowTag(w.out->LastIndex(), name);
-    plainLinks.push_back({(app->applications() + QLatin1Char('/') + relative).toStdString(),
+    plainLinks.push_back({(bench_support::scratch().applications() + QLatin1Char('/') + relative).toStdString(),
                           plainRoot + "/" + category(i).toStdString() + "/" + name.toStdString()});
   }
   w.out->Sort(0);
 }
 
-QString target() { return app->home() + QStringLiteral("/") + prg::jmenoSlozky; }
+QString target() { return bench_support::scratch().home() + QStringLiteral("/") + prg::jmenoSlozky; }
 
 void BM_FirstBuild(benchmark::State& state) {
   for (auto _ : state) {
@@ -116,15 +112,8 @@ BENCHMARK(BM_PlainUnlinkRmdirMkdirSymlink)->Unit(benchmark::kMillisecond)->MinTi
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication qapp(argc, argv);
-  bench_support::ScratchApp scratch;
-  app = &scratch;
-  aplikace::instance().show();
-  makeRows();
-  bench_support::runAndReport(argc, argv,
-                              {{"BM_FirstBuild", "BM_PlainMkdirSymlink"},
-                               {"BM_Rebuild", "BM_PlainMkdirSymlink"},
-                               {"BM_Rebuild", "BM_PlainUnlinkRmdirMkdirSymlink"}});
-  return 0;
+  return bench_support::benchMain(argc, argv, [](bench_support::ScratchApp&) { makeRows(); },
+                                  {{"BM_FirstBuild", "BM_PlainMkdirSymlink"},
+                                   {"BM_Rebuild", "BM_PlainMkdirSymlink"},
+                                   {"BM_Rebuild", "BM_PlainUnlinkRmdirMkdirSymlink"}});
 }

@@ -6,18 +6,14 @@
 #include "toolkit/cooperative_thread.h"
 #include "windows/main/aplikace.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace {
-
-bench_support::ScratchApp* app = nullptr;
 
 // 50 folders of 10 folders of 10 bundles, each bundle with Contents/MacOS
 // holding one file, and 10 loose files per folder.
@@ -51,7 +47,7 @@ void BM_Scan(benchmark::State& state) {
 }
 
 void BM_PlainWalk(benchmark::State& state) {
-  const std::string root = app->applications().toStdString();
+  const std::string root = bench_support::scratch().applications().toStdString();
   for (auto _ : state) {
     std::size_t entries = 0;
     for (const auto& e : std::filesystem::recursive_directory_iterator(root)) {
@@ -68,12 +64,6 @@ BENCHMARK(BM_PlainWalk)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication qapp(argc, argv);
-  bench_support::ScratchApp scratch;
-  app = &scratch;
-  makeTree(scratch.applications());
-  aplikace::instance().show();
-  bench_support::runAndReport(argc, argv, {{"BM_Scan", "BM_PlainWalk"}});
-  return 0;
+  return bench_support::benchMain(argc, argv, [](bench_support::ScratchApp& app) { makeTree(app.applications()); },
+                                  {{"BM_Scan", "BM_PlainWalk"}});
 }

@@ -6,13 +6,11 @@
 #include "app/settings_file.h"
 #include "toolkit/cooperative_thread.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QTextStream>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -91,15 +89,14 @@ BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication qapp(argc, argv);
-  bench_support::ScratchApp scratch;
-  settingsPath = scratch.home() + QStringLiteral("/bench.txt");
-  outPath = scratch.home() + QStringLiteral("/written.txt");
-  makeFile();
-  bench_support::runAndReport(argc, argv,
-                              {{"BM_ReadSettings", "BM_PlainReadText"},
-                                {"BM_ReadSettings", "BM_PlainReadBytes"},
-                                {"BM_WriteSettings", "BM_PlainWrite"}});
-  return 0;
+  return bench_support::benchMain(
+      argc, argv,
+      [](bench_support::ScratchApp& app) {
+        settingsPath = app.home() + QStringLiteral("/bench.txt");
+        outPath = app.home() + QStringLiteral("/written.txt");
+        makeFile();
+      },
+      {{"BM_ReadSettings", "BM_PlainReadText"},
+       {"BM_ReadSettings", "BM_PlainReadBytes"},
+       {"BM_WriteSettings", "BM_PlainWrite"}});
 }
